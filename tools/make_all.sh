@@ -1,0 +1,15 @@
+#!/bin/sh
+# Remakes every picture of assets/ and both default data files of data/ from
+# Debian's packages, then checks the data files.
+# Needs: python3-pil python3-numpy xplanet-images hamradio-files
+#        fonts-liberation fonts-dejavu-core geographiclib-tools
+set -e
+cd "$(dirname "$0")"
+PY=/usr/bin/python3
+for tool in make_world_map make_globe make_marker make_city_ball make_icon make_desk \
+            make_prefix_file make_settings_file; do
+    if [ -f "$tool.py" ]; then
+        "$PY" "$tool.py"
+    fi
+done
+"$PY" check_data.py
