@@ -35,12 +35,19 @@ long double Square(long double x) { return x * x; }
 // mod(x, y) = x - y * trunc(x / y)
 long double Mod(long double x, long double y) { return x - y * std::trunc(x / y); }
 
-// Stores a quantity in its field; with step checks, tells whether computing it faulted.
+// Stores a quantity in its field. With step checks, a quantity whose computation faulted
+// is not stored, as when the floating-point unit traps on the faulting instruction. The
+// volatile holds the computation before the look at the flags.
 template <bool Checked> bool Faulted(long double &field, long double value)
 {
-    field = value;
-    if constexpr (Checked)
-        return std::fetestexcept(Faults) != 0;
+    if constexpr (Checked) {
+        volatile long double computed = value;
+        if (std::fetestexcept(Faults) != 0)
+            return true;
+        field = computed;
+    } else {
+        field = value;
+    }
     return false;
 }
 
