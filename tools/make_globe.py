@@ -44,18 +44,19 @@ LIMB_DARKENING = 0.5
 BRIGHTENING_GAMMA = 0.8
 
 
-def render_frame(earth, central_longitude):
-    """One 41 x 41 RGB frame as a float array (0..255)."""
-    size = FRAME * SUPERSAMPLING
-    centre = size / 2
-    radius = BALL_RADIUS * SUPERSAMPLING
-    ys, xs = np.mgrid[0:size, 0:size] + 0.5
-    u = (xs - centre) / radius
-    v = (centre - ys) / radius
+def orthographic(earth, size, radius, central_longitude, view_latitude, supersampling):
+    """The Earth as a ball of `radius` pixels centred in a `size` x `size`
+    picture, seen from above (view_latitude, central_longitude), degrees.
+    Returns the RGB colour (float 0..255, black outside the ball) and the
+    ball's coverage of each pixel (0..1)."""
+    fine = size * supersampling
+    ys, xs = np.mgrid[0:fine, 0:fine] + 0.5
+    u = (xs - fine / 2) / (radius * supersampling)
+    v = (fine / 2 - ys) / (radius * supersampling)
     rho2 = u * u + v * v
     inside = rho2 <= 1.0
     z = np.sqrt(np.clip(1.0 - rho2, 0.0, 1.0))
-    phi0 = np.radians(VIEW_LATITUDE)
+    phi0 = np.radians(view_latitude)
     latitude = np.degrees(np.arcsin(np.clip(z * np.sin(phi0) + v * np.cos(phi0), -1, 1)))
     longitude = central_longitude + np.degrees(
         np.arctan2(u, z * np.cos(phi0) - v * np.sin(phi0)))
@@ -64,12 +65,26 @@ def render_frame(earth, central_longitude):
     row = np.clip(((90.0 - latitude) / 180.0 * height).astype(int), 0, height - 1)
     colour = earth[row, column] * (1.0 - LIMB_DARKENING * (1.0 - z))[..., None]
     colour[~inside] = 0.0
-    return colour.reshape(FRAME, SUPERSAMPLING, FRAME, SUPERSAMPLING, 3).mean(axis=(1, 3))
+    shape = (size, supersampling, size, supersampling)
+    return (colour.reshape(*shape, 3).mean(axis=(1, 3)),
+            inside.astype(np.float64).reshape(shape).mean(axis=(1, 3)))
+
+
+def render_frame(earth, central_longitude):
+    """One 41 x 41 RGB frame as a float array (0..255)."""
+    colour, _ = orthographic(earth, FRAME, BALL_RADIUS, central_longitude, VIEW_LATITUDE,
+                             SUPERSAMPLING)
+    return colour
+
+
+def load_earth(earth_picture):
+    """The source picture as floats, lifted for a small ball."""
+    earth = np.asarray(earth_picture.convert("RGB"), dtype=np.float64)
+    return 255.0 * (earth / 255.0) ** BRIGHTENING_GAMMA
 
 
 def globe_frames(earth_picture):
-    earth = np.asarray(earth_picture.convert("RGB"), dtype=np.float64)
-    earth = 255.0 * (earth / 255.0) ** BRIGHTENING_GAMMA
+    earth = load_earth(earth_picture)
     frames = []
     for index in range(FRAME_COUNT):
         longitude = START_LONGITUDE - (index - START_FRAME) * 360.0 / FRAME_COUNT
