@@ -9,7 +9,7 @@ using namespace WidgetPixels;
 
 namespace {
 
-// frames.gif (see fixtures/make_fixtures.py): a 16 x 16 canvas, four frames each cleared
+// frames.gif (see fixtures/make_frames_gif.py): a 16 x 16 canvas, four frames each cleared
 // to transparent before the next.
 const QString FramesFile = QStringLiteral(LOCATRIX_TEST_FIXTURES "/frames.gif");
 const QString FramesResource = QStringLiteral(":/fixtures/frames.gif");
