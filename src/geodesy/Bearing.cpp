@@ -32,6 +32,68 @@ constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 long double Square(long double x) { return x * x; }
 
+// The trigonometric functions in extended precision. On x86 they are the floating-point
+// unit's own instructions (as the program has always computed them): glibc's software
+// versions reduce every argument beyond pi/4 with a multi-precision routine that costs
+// more than the rest of the computation together. FSIN, FCOS, FSINCOS and FPTAN take
+// arguments below 2^63 in magnitude; larger ones go to the library.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+constexpr long double X87ArgumentLimit = 0x1p62L;
+
+void SinCos(long double x, long double &sine, long double &cosine)
+{
+    if (std::fabs(x) < X87ArgumentLimit) {
+        __asm__("fsincos" : "=t"(cosine), "=u"(sine) : "0"(x));
+    } else {
+        sine = std::sin(x);
+        cosine = std::cos(x);
+    }
+}
+
+long double Tan(long double x)
+{
+    if (!(std::fabs(x) < X87ArgumentLimit))
+        return std::tan(x);
+    long double one;
+    long double tangent;
+    __asm__("fptan" : "=t"(one), "=u"(tangent) : "0"(x));
+    return tangent;
+}
+
+// The full-quadrant arctangent of y / x, in [-pi, pi].
+long double Atan2(long double y, long double x)
+{
+    long double angle;
+    __asm__("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
+    return angle;
+}
+
+long double Atan(long double x) { return Atan2(x, 1.0L); }
+#else
+void SinCos(long double x, long double &sine, long double &cosine)
+{
+    sine = std::sin(x);
+    cosine = std::cos(x);
+}
+long double Tan(long double x) { return std::tan(x); }
+long double Atan2(long double y, long double x) { return std::atan2(y, x); }
+long double Atan(long double x) { return std::atan(x); }
+#endif
+
+long double Sin(long double x)
+{
+    long double sine, cosine;
+    SinCos(x, sine, cosine);
+    return sine;
+}
+
+long double Cos(long double x)
+{
+    long double sine, cosine;
+    SinCos(x, sine, cosine);
+    return cosine;
+}
+
 // mod(x, y) = x - y * trunc(x / y)
 long double Mod(long double x, long double y) { return x - y * std::trunc(x / y); }
 
@@ -51,12 +113,21 @@ template <bool Checked> bool Faulted(long double &field, long double value)
     return false;
 }
 
-// On the fast path, one look at the fault flags per stage.
-template <bool Checked> bool StageFaulted()
+// On the fast path, one look at the fault flags at the end: they are sticky, so a fault
+// anywhere in the call shows there. (A fault inside the iteration makes lambda a NaN,
+// which runs the iteration to its limit: a rare case that only costs time.)
+template <bool Checked> bool FaultedAnywhere()
 {
     if constexpr (Checked)
         return false;
     return std::fetestexcept(Faults) != 0;
+}
+
+// Clearing the flags costs more than reading them: clear only when one is set.
+void ClearFaults()
+{
+    if (std::fetestexcept(Faults) != 0)
+        std::feclearexcept(Faults);
 }
 
 } // namespace
@@ -74,22 +145,22 @@ TBearing::Outcome TBearing::Solve(GeoPoint first, GeoPoint second)
     if (Faulted<K>(Phi1, first.Latitude * DegreesToRadians) ||
         Faulted<K>(Phi2, second.Latitude * DegreesToRadians) ||
         Faulted<K>(L, (second.Longitude - first.Longitude) * DegreesToRadians) ||
-        Faulted<K>(U1, std::atan((1 - Flattening) * std::tan(Phi1))) ||
-        Faulted<K>(U2, std::atan((1 - Flattening) * std::tan(Phi2))) || Faulted<K>(Lambda, L))
+        Faulted<K>(U1, Atan((1 - Flattening) * Tan(Phi1))) ||
+        Faulted<K>(U2, Atan((1 - Flattening) * Tan(Phi2))) || Faulted<K>(Lambda, L))
         return F;
     Iterations = 0;
-    if (Faulted<K>(CosU1, std::cos(U1) + Offset) || Faulted<K>(SinU1, std::sin(U1) + Offset) ||
-        Faulted<K>(SinU2, std::sin(U2)) || Faulted<K>(CosU2, std::cos(U2)) || StageFaulted<K>())
+    if (Faulted<K>(CosU1, Cos(U1) + Offset) || Faulted<K>(SinU1, Sin(U1) + Offset) ||
+        Faulted<K>(SinU2, Sin(U2)) || Faulted<K>(CosU2, Cos(U2)))
         return F;
 
     for (;;) {
         ++Iterations;
         LambdaPrevious = Lambda;
-        if (Faulted<K>(SinLambda, std::sin(Lambda)) || Faulted<K>(CosLambda, std::cos(Lambda)) ||
+        if (Faulted<K>(SinLambda, Sin(Lambda)) || Faulted<K>(CosLambda, Cos(Lambda)) ||
             Faulted<K>(SinSigma, std::sqrt(Square(CosU2 * SinLambda) +
                                            Square(CosU1 * SinU2 - SinU1 * CosU2 * CosLambda))) ||
             Faulted<K>(CosSigma, SinU1 * SinU2 + CosU1 * CosU2 * CosLambda) ||
-            Faulted<K>(Sigma, std::atan2(SinSigma, CosSigma)) ||
+            Faulted<K>(Sigma, Atan2(SinSigma, CosSigma)) ||
             Faulted<K>(SinAlpha, CosU1 * CosU2 * SinLambda / SinSigma) ||
             Faulted<K>(CosSqAlpha, (1 + SinAlpha) * (1 - SinAlpha)))
             return F;
@@ -103,8 +174,7 @@ TBearing::Outcome TBearing::Solve(GeoPoint first, GeoPoint second)
             Faulted<K>(Lambda, L + (1 - C) * Flattening * SinAlpha *
                                        (Sigma + C * SinSigma *
                                                     (Cos2SigmaM + C * CosSigma *
-                                                                      (2 * Cos2SigmaMSq - 1)))) ||
-            StageFaulted<K>())
+                                                                      (2 * Cos2SigmaMSq - 1)))))
             return F;
         if (Iterations >= IterationLimit)
             break;
@@ -122,17 +192,17 @@ TBearing::Outcome TBearing::Solve(GeoPoint first, GeoPoint second)
                                    (B / 6) * Cos2SigmaM * (4 * Square(SinSigma) - 3) *
                                        (4 * Cos2SigmaMSq - 3)))) ||
         Faulted<K>(Distance, SemiMinorAxis * A * (Sigma - DeltaSigma)) ||
-        Faulted<K>(SinLambdaFinal, std::sin(Lambda)) ||
-        Faulted<K>(CosLambdaFinal, std::cos(Lambda)))
+        Faulted<K>(SinLambdaFinal, Sin(Lambda)) ||
+        Faulted<K>(CosLambdaFinal, Cos(Lambda)))
         return F;
     const long double alpha1 =
-        std::atan2(CosU2 * SinLambdaFinal, CosU1 * SinU2 - SinU1 * CosU2 * CosLambdaFinal);
+        Atan2(CosU2 * SinLambdaFinal, CosU1 * SinU2 - SinU1 * CosU2 * CosLambdaFinal);
     if (Faulted<K>(Azimuth, Mod(alpha1 + FullTurn, FullTurn) * RadiansToDegrees))
         return F;
     const long double alpha2 =
-        std::atan2(CosU1 * SinLambdaFinal, CosU1 * SinU2 * CosLambdaFinal - SinU1 * CosU2);
+        Atan2(CosU1 * SinLambdaFinal, CosU1 * SinU2 * CosLambdaFinal - SinU1 * CosU2);
     if (Faulted<K>(ReverseAzimuth, Mod(alpha2 + FullTurn, FullTurn) * RadiansToDegrees) ||
-        StageFaulted<K>())
+        FaultedAnywhere<K>())
         return F;
 
     const bool converged = std::fabs(Lambda - LambdaPrevious) <= LambdaTolerance;
@@ -141,15 +211,15 @@ TBearing::Outcome TBearing::Solve(GeoPoint first, GeoPoint second)
 
 void TBearing::Calculate(GeoPoint first, GeoPoint second)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFaults();
     const TBearing before = *this;
     Outcome outcome = Solve<false>(first, second);
     if (outcome == Outcome::Faulted) {
         *this = before;
-        std::feclearexcept(FE_ALL_EXCEPT);
+        ClearFaults();
         outcome = Solve<true>(first, second);
     }
-    std::feclearexcept(Faults);
+    ClearFaults();
     if (outcome == Outcome::IterationLimit)
         TakeKarneySolution(first, second);
 }

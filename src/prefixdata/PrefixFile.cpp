@@ -38,7 +38,7 @@ void SortByPrefix(QStringList &lines, const QLocale &locale)
     QStringList sorted;
     sorted.reserve(lines.size());
     for (qsizetype index : order)
-        sorted.append(lines.at(index));
+        sorted.append(std::move(lines[index]));
     lines.swap(sorted);
 }
 

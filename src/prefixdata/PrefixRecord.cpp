@@ -9,7 +9,10 @@ const QString FieldSeparator = QStringLiteral(":");
 
 QString LinePrefix(const QString &line)
 {
-    return AvantSeparateur(PrefixSeparator, line.left(PrefixRecord::LineLength));
+    // AvantSeparateur("=") on the line's first 100 characters, without copying the line:
+    // the first "=" of the whole line is the first of those characters if they hold one.
+    const qsizetype at = line.indexOf(QLatin1Char('='));
+    return at >= 0 && at < PrefixRecord::LineLength ? line.left(at) : QString();
 }
 
 PrefixRecord PrefixRecord::FromLine(const QString &line)
