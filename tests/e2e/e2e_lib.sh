@@ -186,6 +186,12 @@ e2e_install_app() {
     done
 }
 
+# e2e_folder_state <folder>: every file and folder under it with its size and time of
+# last change, to compare before and after a run.
+e2e_folder_state() {
+    (cd "$1" && find . -printf '%p %s %T@\n' | sort)
+}
+
 # e2e_start_app [VAR=value...]: starts the installed program from another folder, so that
 # it must find its files beside itself, with the given variables added to its environment.
 e2e_start_app() {

@@ -22,7 +22,7 @@ lit='#ffff00'
 
 e2e_start_display
 e2e_install_app "$E2E_APP" "$E2E_DATA/lcxRA.txt" "$E2E_DATA/locatrix.ini"
-files_before=$(cd "$E2E_APP_DIR" && ls -la --time-style=+%s.%N)
+files_before=$(e2e_folder_state "$E2E_APP_DIR")
 
 for locale in "" fr_FR.UTF-8; do
     if [ -n "$locale" ]; then
@@ -61,6 +61,6 @@ for locale in "" fr_FR.UTF-8; do
     e2e_wait_exit 0
 done
 
-files_after=$(cd "$E2E_APP_DIR" && ls -la --time-style=+%s.%N)
+files_after=$(e2e_folder_state "$E2E_APP_DIR")
 [ "$files_before" = "$files_after" ] ||
     e2e_fail "the program changed its folder:"$'\n'"$(diff <(echo "$files_before") <(echo "$files_after"))"
