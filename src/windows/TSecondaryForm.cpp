@@ -1,0 +1,86 @@
+#include "windows/TSecondaryForm.h"
+
+#include "platform/HandlerGuard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+TSecondaryForm::TSecondaryForm(QWidget *mainWindow, QWidget *prefixList,
+                               const QString &objectName, const QString &caption,
+                               QSize clientSize)
+    : QDialog(mainWindow), m_mainWindow(mainWindow), m_prefixList(prefixList)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(clientSize);
+    setSizeGripEnabled(false);
+}
+
+void TSecondaryForm::placeByMainWindow(QPoint offset)
+{
+    if (m_mainWindow)
+        move(m_mainWindow->frameGeometry().topLeft() + offset);
+}
+
+void TSecondaryForm::focusPrefixList()
+{
+    if (m_prefixList)
+        m_prefixList->setFocus(Qt::OtherFocusReason);
+}
+
+void TSecondaryForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A show from the window system (a restore) is no new opening.
+    if (event->spontaneous())
+        return;
+    placeOnShow();
+    if (m_keyPreview)
+        qApp->installEventFilter(this);
+    HandlerGuard::RunHandler(this, [this] { FormActivate(); });
+}
+
+void TSecondaryForm::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
+void TSecondaryForm::done(int result)
+{
+    if (isVisible())
+        HandlerGuard::RunHandler(this, [this] { FormClose(); });
+    QDialog::done(result);
+}
+
+void TSecondaryForm::keyPressEvent(QKeyEvent *event)
+{
+    // The dialog's own Escape would close every window; here only FormKeyDown decides.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TSecondaryForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isFirstDelivery(watched)) {
+        auto &key = static_cast<QKeyEvent &>(*event);
+        HandlerGuard::RunHandler(this, [this, &key] { FormKeyDown(key); });
+    }
+    // The key goes on to the focused control either way.
+    return false;
+}
+
+bool TSecondaryForm::isFirstDelivery(QObject *receiver) const
+{
+    // A key goes first to the window's focused control, or to the window itself when no
+    // control has the focus; a key the control does not use then travels up to its
+    // parents. The handler runs on the first delivery only.
+    const QWidget *focused = focusWidget();
+    return receiver == (focused ? focused : this);
+}
