@@ -34,11 +34,12 @@ E2E_GRACE_SECONDS=3
 
 E2E_NAME=
 E2E_WORK=
-E2E_ARTEFACTS=
+E2E_TEST_ARTIFACTS=
 E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_APP_PID=
 E2E_APP_DIR=
+E2E_APP_EXE=
 E2E_WINDOW=
 E2E_WATCHDOG_PID=
 E2E_SHOT_COUNT=0
@@ -51,9 +52,9 @@ e2e_log() {
 e2e_init() {
     E2E_NAME=$1
     : "${E2E_SCREEN:?E2E_SCREEN must name the e2e_screen helper}"
-    E2E_ARTEFACTS="${E2E_ARTIFACTS:-$PWD/e2e-artifacts}/$E2E_NAME"
-    rm -rf "$E2E_ARTEFACTS"
-    mkdir -p "$E2E_ARTEFACTS"
+    E2E_TEST_ARTIFACTS="${E2E_ARTIFACTS:-$PWD/e2e-artifacts}/$E2E_NAME"
+    rm -rf "$E2E_TEST_ARTIFACTS"
+    mkdir -p "$E2E_TEST_ARTIFACTS"
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/locatrix-e2e.XXXXXX")
     trap e2e_teardown EXIT
     trap 'exit 130' INT
@@ -87,14 +88,14 @@ e2e_track() {
 e2e_fail() {
     local shot=
     if [ -n "${DISPLAY:-}" ] && [ -n "$E2E_XVFB_PID" ]; then
-        shot="$E2E_ARTEFACTS/failure.png"
+        shot="$E2E_TEST_ARTIFACTS/failure.png"
         "$E2E_SCREEN" grab "$shot" 2>/dev/null || shot=
     fi
     e2e_log "FAILED: $*"
     [ -n "$shot" ] && e2e_log "screenshot: $shot"
-    if [ -n "$E2E_APP_DIR" ] && [ -s "$E2E_ARTEFACTS/app.log" ]; then
-        e2e_log "program output ($E2E_ARTEFACTS/app.log):"
-        tail -n 20 "$E2E_ARTEFACTS/app.log" >&2
+    if [ -n "$E2E_APP_DIR" ] && [ -s "$E2E_TEST_ARTIFACTS/app.log" ]; then
+        e2e_log "program output ($E2E_TEST_ARTIFACTS/app.log):"
+        tail -n 20 "$E2E_TEST_ARTIFACTS/app.log" >&2
     fi
     exit 1
 }
@@ -128,14 +129,14 @@ e2e_start_display() {
     # The server accepts every cookie of its file whatever display the entry names.
     xauth -q -f "$server_auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$server_auth" \
-        3>"$display_file" >"$E2E_ARTEFACTS/xvfb.log" 2>&1 &
+        3>"$display_file" >"$E2E_TEST_ARTIFACTS/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     e2e_track "$E2E_XVFB_PID"
     # Xvfb writes the display number once it accepts connections.
     local deadline=$(($(e2e_now_ms) + E2E_TIMEOUT_SERVER * 1000))
     until [ -s "$display_file" ] && grep -q '^[0-9]' "$display_file"; do
         kill -0 "$E2E_XVFB_PID" 2>/dev/null ||
-            { cat "$E2E_ARTEFACTS/xvfb.log" >&2; E2E_XVFB_PID=; e2e_fail "Xvfb did not start"; }
+            { cat "$E2E_TEST_ARTIFACTS/xvfb.log" >&2; E2E_XVFB_PID=; e2e_fail "Xvfb did not start"; }
         [ "$(e2e_now_ms)" -lt "$deadline" ] || e2e_fail "timed out waiting for Xvfb"
         sleep "$E2E_POLL_SECONDS"
     done
@@ -147,7 +148,7 @@ e2e_start_display() {
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
     e2e_log "X server $DISPLAY (pid $E2E_XVFB_PID)"
 
-    openbox --sm-disable >"$E2E_ARTEFACTS/openbox.log" 2>&1 &
+    openbox --sm-disable >"$E2E_TEST_ARTIFACTS/openbox.log" 2>&1 &
     E2E_WM_PID=$!
     e2e_track "$E2E_WM_PID"
     e2e_poll "$E2E_TIMEOUT_SERVER" "the window manager" e2e_wm_running
@@ -155,7 +156,7 @@ e2e_start_display() {
 
 # The window manager is up once it has announced itself on the root window.
 e2e_wm_running() {
-    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "openbox ended (see $E2E_ARTEFACTS/openbox.log)"
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "openbox ended (see $E2E_TEST_ARTIFACTS/openbox.log)"
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
@@ -196,7 +197,7 @@ e2e_folder_state() {
 # it must find its files beside itself, with the given variables added to its environment.
 e2e_start_app() {
     mkdir -p "$E2E_WORK/elsewhere"
-    (cd "$E2E_WORK/elsewhere" && exec env "$@" "$E2E_APP_EXE") >"$E2E_ARTEFACTS/app.log" 2>&1 &
+    (cd "$E2E_WORK/elsewhere" && exec env "$@" "$E2E_APP_EXE") >"$E2E_TEST_ARTIFACTS/app.log" 2>&1 &
     E2E_APP_PID=$!
     e2e_track "$E2E_APP_PID"
     e2e_log "started $(basename "$E2E_APP_EXE") (pid $E2E_APP_PID)"
@@ -318,7 +319,7 @@ e2e_click() {
 # e2e_screenshot [name]: saves the whole screen as <name>.png among the artefacts.
 e2e_screenshot() {
     E2E_SHOT_COUNT=$((E2E_SHOT_COUNT + 1))
-    local file="$E2E_ARTEFACTS/${1:-shot-$E2E_SHOT_COUNT}.png"
+    local file="$E2E_TEST_ARTIFACTS/${1:-shot-$E2E_SHOT_COUNT}.png"
     "$E2E_SCREEN" grab "$file" || e2e_fail "could not take the screenshot $file"
     echo "$file"
 }
@@ -370,7 +371,7 @@ e2e_teardown() {
     if [ "$status" -eq 0 ]; then
         e2e_log "passed"
     else
-        e2e_log "artefacts in $E2E_ARTEFACTS"
+        e2e_log "artefacts in $E2E_TEST_ARTIFACTS"
     fi
     exit "$status"
 }

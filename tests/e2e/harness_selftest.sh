@@ -40,8 +40,8 @@ e2e_screenshot after-key-and-click >/dev/null
 message=$( (e2e_wait_pixel "$window" 600 500 '#ff0000' 0 1) 2>&1) && e2e_fail "an impossible wait succeeded"
 grep -q "pixel (600, 500) of window $window is $background after 1 s, expected #ff0000" <<<"$message" ||
     e2e_fail "unclear failure message: $message"
-[ -s "$E2E_ARTEFACTS/failure.png" ] || e2e_fail "no screenshot saved on failure"
-mv "$E2E_ARTEFACTS/failure.png" "$E2E_ARTEFACTS/deliberate-failure.png"
+[ -s "$E2E_TEST_ARTIFACTS/failure.png" ] || e2e_fail "no screenshot saved on failure"
+mv "$E2E_TEST_ARTIFACTS/failure.png" "$E2E_TEST_ARTIFACTS/deliberate-failure.png"
 
 e2e_key Escape
 e2e_wait_exit 0
@@ -49,8 +49,8 @@ e2e_wait_exit 0
 # Teardown of a test that fails, and of one killed outright: nothing it started survives.
 for mode in fail killed; do
     report="$E2E_WORK/child-$mode"
-    E2E_ARTIFACTS="$E2E_ARTEFACTS" bash "$here/harness_selftest_child.sh" "$mode" "$report" \
-        >"$E2E_ARTEFACTS/child-$mode.log" 2>&1 &
+    E2E_ARTIFACTS="$E2E_TEST_ARTIFACTS" bash "$here/harness_selftest_child.sh" "$mode" "$report" \
+        >"$E2E_TEST_ARTIFACTS/child-$mode.log" 2>&1 &
     child=$!
     e2e_poll "$E2E_TIMEOUT_WINDOW" "the $mode child to start its window" test -s "$report"
     if [ "$mode" = killed ]; then
@@ -66,5 +66,5 @@ for mode in fail killed; do
     done
     e2e_poll "$E2E_TIMEOUT_STEP" "the $mode child's folder to go" test ! -e "$child_work"
 done
-[ -s "$E2E_ARTEFACTS/harness_selftest_child_fail/failure.png" ] ||
+[ -s "$E2E_TEST_ARTIFACTS/harness_selftest_child_fail/failure.png" ] ||
     e2e_fail "the failing child saved no screenshot"
