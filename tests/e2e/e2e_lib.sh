@@ -173,14 +173,14 @@ e2e_install_app() {
     mkdir -p "$E2E_APP_DIR"
     cp -L "$executable" "$E2E_APP_DIR/"
     E2E_APP_EXE="$E2E_APP_DIR/$(basename "$executable")"
-    local spec name source
-    for spec in "$@"; do
-        if [[ $spec == *=* ]]; then
-            name=${spec%%=*}
-            source=${spec#*=}
+    local entry name source
+    for entry in "$@"; do
+        if [[ $entry == *=* ]]; then
+            name=${entry%%=*}
+            source=${entry#*=}
         else
-            name=$(basename "$spec")
-            source=$spec
+            name=$(basename "$entry")
+            source=$entry
         fi
         [ -f "$source" ] || e2e_fail "no data file at $source"
         cp "$source" "$E2E_APP_DIR/$name"
