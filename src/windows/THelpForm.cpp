@@ -13,17 +13,17 @@ QPoint THelpForm::CentredPosition(const QRect &screen, QSize outerSize)
 void THelpForm::placeOnShow()
 {
     if (m_shownBefore) {
-        move(m_lastPosition);
+        moveFrameTo(m_lastPosition);
         return;
     }
     m_shownBefore = true;
-    move(CentredPosition(screen()->geometry(), outerSize()));
+    moveFrameTo(CentredPosition(screen()->geometry(), outerSize()));
 }
 
 void THelpForm::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous())
-        m_lastPosition = pos();
+        m_lastPosition = frameGeometry().topLeft();
     TSecondaryForm::hideEvent(event);
 }
 

@@ -21,7 +21,20 @@ TSecondaryForm::TSecondaryForm(QWidget *mainWindow, QWidget *prefixList,
 void TSecondaryForm::placeByMainWindow(QPoint offset)
 {
     if (m_mainWindow)
-        move(m_mainWindow->frameGeometry().topLeft() + offset);
+        moveFrameTo(m_mainWindow->frameGeometry().topLeft() + offset);
+}
+
+void TSecondaryForm::moveFrameTo(QPoint topLeft)
+{
+    // Until the window manager has framed the window once, its frame is unknown and X11
+    // takes the position for the client area's: place that where the frame will put it,
+    // by the main window's frame, which comes from the same window manager.
+    const bool framed = frameGeometry() != geometry();
+    if (framed || !m_mainWindow) {
+        move(topLeft);
+        return;
+    }
+    move(topLeft + m_mainWindow->geometry().topLeft() - m_mainWindow->frameGeometry().topLeft());
 }
 
 void TSecondaryForm::focusPrefixList()

@@ -46,6 +46,8 @@ protected:
     // Puts the window's outer frame at the main window's outer top-left corner plus an
     // offset in pixels; nothing keeps it on the screen.
     void placeByMainWindow(QPoint offset);
+    // Puts the window's outer frame's top-left corner at a point of the screen.
+    void moveFrameTo(QPoint topLeft);
     // Makes the prefix list the main window's focused control, so that the keyboard focus
     // is on it when the main window is active again.
     void focusPrefixList();
