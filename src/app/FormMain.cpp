@@ -3,6 +3,7 @@
 #include "map/Cities.h"
 #include "map/GraticuleBox.h"
 #include "platform/HandlerGuard.h"
+#include "platform/KeyPreview.h"
 #include "platform/TCompass.h"
 #include "platform/TIAgaloLED.h"
 #include "platform/TLabel.h"
@@ -22,10 +23,9 @@
 
 namespace {
 
-const QColor Lime(0, 255, 0);
-const QColor Yellow(255, 255, 0);
+using WindowLook::Lime;
+using WindowLook::Yellow;
 const QColor Navy(0, 0, 128);
-const QColor Silver(192, 192, 192);
 
 constexpr QSize ClientSize(650, 548);
 constexpr int ListCellWidth = 43;  // (256 + 6 - 3) / 6: six columns
@@ -122,6 +122,7 @@ TForm1::TForm1(const QString &programDirectory, QWidget *parent)
     Timer_gmt->start();
 
     // Key preview: every key for this window and its children passes here first.
+    m_keyPreview = new KeyPreview(this);
     qApp->installEventFilter(this);
 
     // An error in the creation handler is shown; the window is created all the same.
@@ -148,7 +149,7 @@ void TForm1::buildMapPanel()
     Panel1->setGeometry(0, 0, 650, 345);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Panel1->setLineWidth(1);
-    WindowLook::SetBackground(Panel1, Silver);
+    WindowLook::SetBackground(Panel1, WindowLook::Silver);
 
     // The map and its overlays share one frame of reference: map pixels.
     m_mapArea = new QWidget(Panel1);
@@ -166,8 +167,6 @@ void TForm1::buildMapPanel()
 
     Label15 = AddLabel(m_mapArea, "Label15", QRect(8, 296, 0, 0), true, Navy, false,
                        QStringLiteral("Image de la Terre : NASA Visible Earth"));
-    Label15->setFont(WindowLook::SansSerif(11));
-    static_cast<TLabel *>(Label15)->setCaption(Label15->text());
 
     for (QLabel *image : std::as_const(m_cityImages))
         image->raise();
@@ -353,22 +352,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     auto *widget = static_cast<QWidget *>(watched);
     if (widget->window() != this)
         return false;
-    // A key that a child ignores travels on to its parents as the same event: act on its
-    // first delivery only. (The memory is cleared once control is back in the event loop,
-    // so that a later event at the same address is a new one.)
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const auto keyCombination = key->keyCombination().toCombined();
-    if (event == m_keyEvent && keyCombination == m_keyCombination && m_keyReceiver &&
-        widget->isAncestorOf(m_keyReceiver))
-        return false;
-    m_keyEvent = event;
-    m_keyCombination = keyCombination;
-    m_keyReceiver = widget;
-    const quint64 sequence = ++m_keySequence;
-    FormKeyDown(key->key());
-    QTimer::singleShot(0, this, [this, sequence] {
-        if (m_keySequence == sequence)
-            m_keyEvent = nullptr;
+    m_keyPreview->Deliver(widget, event, [this, event] {
+        FormKeyDown(static_cast<QKeyEvent *>(event)->key());
     });
     return false;
 }

@@ -15,9 +15,11 @@ class QTimer;
 class QToolButton;
 class TCompass;
 class TIAgaloLED;
+class TLabel;
 class TListBox;
 class TRxGIFAnimator;
 class GraticuleBox;
+class KeyPreview;
 
 // The main window: the world map on top, the control desk below. It owns the prefix lines
 // and hands out nothing but its prefix list. Its handlers are split by subsystem:
@@ -95,11 +97,7 @@ private:
     void guarded(void (TForm1::*handler)());
 
     QString m_programDirectory;
-    // The key press last acted on, and where it first arrived.
-    const QEvent *m_keyEvent = nullptr;
-    QPointer<QWidget> m_keyReceiver;
-    quint64 m_keySequence = 0;
-    int m_keyCombination = 0;
+    KeyPreview *m_keyPreview = nullptr;
 
     // Lookup state.
     QStringList PrefixLines;
@@ -115,8 +113,8 @@ private:
     QWidget *m_mapArea = nullptr;
     QPointer<QLabel> World_Map;
     GraticuleBox *PaintBoxGridPaint = nullptr;
-    QLabel *Label15 = nullptr;
-    QList<QLabel *> m_cityLabels;
+    TLabel *Label15 = nullptr;
+    QList<TLabel *> m_cityLabels;
     QList<QLabel *> m_cityImages;
     TRxGIFAnimator *dxcc = nullptr;
 
@@ -135,19 +133,19 @@ private:
     QToolButton *bouton_lp = nullptr;
     QButtonGroup *m_pathGroup = nullptr;
     TCompass *Compass = nullptr;
-    QLabel *Label12 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label_heure_tu = nullptr;
-    QLabel *Label_direction = nullptr;
-    QLabel *Label_distance = nullptr;
-    QLabel *EditPrefixes = nullptr;
-    QLabel *EditLocalisation = nullptr;
-    QLabel *EditLatitude = nullptr;
-    QLabel *EditLongitude = nullptr;
-    QLabel *Editcontinent = nullptr;
-    QLabel *EditZone = nullptr;
-    QLabel *EditHeure = nullptr;
-    QLabel *Label_qth = nullptr;
+    TLabel *Label12 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label_heure_tu = nullptr;
+    TLabel *Label_direction = nullptr;
+    TLabel *Label_distance = nullptr;
+    TLabel *EditPrefixes = nullptr;
+    TLabel *EditLocalisation = nullptr;
+    TLabel *EditLatitude = nullptr;
+    TLabel *EditLongitude = nullptr;
+    TLabel *Editcontinent = nullptr;
+    TLabel *EditZone = nullptr;
+    TLabel *EditHeure = nullptr;
+    TLabel *Label_qth = nullptr;
     TIAgaloLED *Led_nord = nullptr;
     TIAgaloLED *Led_sud = nullptr;
     TIAgaloLED *Led_est = nullptr;

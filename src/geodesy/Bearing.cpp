@@ -80,18 +80,18 @@ long double Atan2(long double y, long double x) { return std::atan2(y, x); }
 long double Atan(long double x) { return std::atan(x); }
 #endif
 
-long double Sin(long double x)
+struct SineCosine
 {
-    long double sine, cosine;
-    SinCos(x, sine, cosine);
-    return sine;
-}
+    long double sin;
+    long double cos;
+};
 
-long double Cos(long double x)
+// Both at once: one instruction gives the pair.
+SineCosine SinCosOf(long double x)
 {
-    long double sine, cosine;
-    SinCos(x, sine, cosine);
-    return cosine;
+    SineCosine r;
+    SinCos(x, r.sin, r.cos);
+    return r;
 }
 
 // mod(x, y) = x - y * trunc(x / y)
@@ -149,14 +149,17 @@ TBearing::Outcome TBearing::Solve(GeoPoint first, GeoPoint second)
         Faulted<K>(U2, Atan((1 - Flattening) * Tan(Phi2))) || Faulted<K>(Lambda, L))
         return F;
     Iterations = 0;
-    if (Faulted<K>(CosU1, Cos(U1) + Offset) || Faulted<K>(SinU1, Sin(U1) + Offset) ||
-        Faulted<K>(SinU2, Sin(U2)) || Faulted<K>(CosU2, Cos(U2)))
+    const SineCosine u1 = SinCosOf(U1);
+    const SineCosine u2 = SinCosOf(U2);
+    if (Faulted<K>(CosU1, u1.cos + Offset) || Faulted<K>(SinU1, u1.sin + Offset) ||
+        Faulted<K>(SinU2, u2.sin) || Faulted<K>(CosU2, u2.cos))
         return F;
 
     for (;;) {
         ++Iterations;
         LambdaPrevious = Lambda;
-        if (Faulted<K>(SinLambda, Sin(Lambda)) || Faulted<K>(CosLambda, Cos(Lambda)) ||
+        const SineCosine lambda = SinCosOf(Lambda);
+        if (Faulted<K>(SinLambda, lambda.sin) || Faulted<K>(CosLambda, lambda.cos) ||
             Faulted<K>(SinSigma, std::sqrt(Square(CosU2 * SinLambda) +
                                            Square(CosU1 * SinU2 - SinU1 * CosU2 * CosLambda))) ||
             Faulted<K>(CosSigma, SinU1 * SinU2 + CosU1 * CosU2 * CosLambda) ||
@@ -191,9 +194,10 @@ TBearing::Outcome TBearing::Solve(GeoPoint first, GeoPoint second)
                         (B / 4) * (CosSigma * (2 * Cos2SigmaMSq - 1) -
                                    (B / 6) * Cos2SigmaM * (4 * Square(SinSigma) - 3) *
                                        (4 * Cos2SigmaMSq - 3)))) ||
-        Faulted<K>(Distance, SemiMinorAxis * A * (Sigma - DeltaSigma)) ||
-        Faulted<K>(SinLambdaFinal, Sin(Lambda)) ||
-        Faulted<K>(CosLambdaFinal, Cos(Lambda)))
+        Faulted<K>(Distance, SemiMinorAxis * A * (Sigma - DeltaSigma)))
+        return F;
+    const SineCosine final = SinCosOf(Lambda);
+    if (Faulted<K>(SinLambdaFinal, final.sin) || Faulted<K>(CosLambdaFinal, final.cos))
         return F;
     const long double alpha1 =
         Atan2(CosU2 * SinLambdaFinal, CosU1 * SinU2 - SinU1 * CosU2 * CosLambdaFinal);

@@ -8,6 +8,6 @@ void TForm1::Timer_gmtTimer()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const ClockText::Captions captions = ClockText::ForTick(now.toUTC(), now, ClockUtc);
-    static_cast<TLabel *>(Label_heure_tu)->setCaption(captions.time);
-    static_cast<TLabel *>(Label3)->setCaption(captions.title);
+    Label_heure_tu->setCaption(captions.time);
+    Label3->setCaption(captions.title);
 }

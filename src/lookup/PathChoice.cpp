@@ -4,13 +4,9 @@
 #include "platform/TCompass.h"
 #include "platform/TLabel.h"
 #include "prefixdata/NumberText.h"
+#include "windows/WindowLook.h"
 
 #include <QToolButton>
-
-namespace {
-const QColor Lime(0, 255, 0);
-const QColor Yellow(255, 255, 0);
-} // namespace
 
 void TForm1::bouton_spClick()
 {
@@ -18,14 +14,14 @@ void TForm1::bouton_spClick()
     // activation is on show.
     if (StationChosen && !bouton_lp->isChecked())
         Compass->setHeading(TextToInteger(SpAzimuthText));
-    static_cast<TLabel *>(Label12)->setCaption(SpAzimuthText);
-    static_cast<TLabel *>(Label12)->setFontColor(Lime);
+    Label12->setCaption(SpAzimuthText);
+    Label12->setFontColor(WindowLook::Lime);
 }
 
 void TForm1::bouton_lpClick()
 {
     if (StationChosen && !bouton_sp->isChecked())
         Compass->setHeading(TextToInteger(LpAzimuthText));
-    static_cast<TLabel *>(Label12)->setCaption(LpAzimuthText);
-    static_cast<TLabel *>(Label12)->setFontColor(Yellow);
+    Label12->setCaption(LpAzimuthText);
+    Label12->setFontColor(WindowLook::Yellow);
 }

@@ -21,26 +21,14 @@ namespace {
 
 constexpr qsizetype HomeTextLength = 100;
 
-void SetCaption(QLabel *label, const QString &caption)
-{
-    static_cast<TLabel *>(label)->setCaption(caption);
-}
-
-// A coordinate text with its decimal mark normalised, then converted; throws the
-// conversion error for the normalised text.
-long double Convert(const QString &normalised)
-{
-    return TextToExtended(normalised, DecimalSeparator());
-}
-
 } // namespace
 
 void TForm1::resetFigures()
 {
-    for (QLabel *label : {Editcontinent, EditHeure, EditZone, EditLocalisation, Label12})
-        SetCaption(label, QString());
-    SetCaption(Label_distance, QStringLiteral("0000 / 0000"));
-    SetCaption(Label_direction, QStringLiteral("000 / 000"));
+    for (TLabel *label : {Editcontinent, EditHeure, EditZone, EditLocalisation, Label12})
+        label->setCaption(QString());
+    Label_distance->setCaption(QStringLiteral("0000 / 0000"));
+    Label_direction->setCaption(QStringLiteral("000 / 000"));
     Compass->setHeading(0);
 }
 
@@ -62,22 +50,21 @@ void TForm1::Liste_DxccClick()
 
     const QChar separator = DecimalSeparator();
     HomeLatitudeText = NormaliseDecimale(HomeLatitudeText, separator).left(HomeTextLength);
-    const long double homeLatitude = Convert(HomeLatitudeText);
+    const long double homeLatitude = TextToExtended(HomeLatitudeText, separator);
     HomeLongitudeText = NormaliseDecimale(HomeLongitudeText, separator).left(HomeTextLength);
-    const long double homeLongitude = Convert(HomeLongitudeText);
+    const long double homeLongitude = TextToExtended(HomeLongitudeText, separator);
 
     const PrefixRecord record = PrefixRecord::FromLine(line);
-    SetCaption(EditLocalisation, record.Name);
-    SetCaption(Editcontinent, record.Continent);
+    EditLocalisation->setCaption(record.Name);
+    Editcontinent->setCaption(record.Continent);
     // The station's coordinates are held as 64-bit doubles.
-    const double latitude =
-        static_cast<double>(Convert(NormaliseDecimale(record.LatitudeText, separator)));
-    SetCaption(EditLatitude, FormatGeneral(latitude, separator));
+    const double latitude = static_cast<double>(CoordinateToExtended(record.LatitudeText, separator));
+    EditLatitude->setCaption(FormatGeneral(latitude, separator));
     const double longitude =
-        static_cast<double>(Convert(NormaliseDecimale(record.LongitudeText, separator)));
-    SetCaption(EditLongitude, FormatGeneral(longitude, separator));
-    SetCaption(EditZone, record.Zone);
-    SetCaption(EditHeure, record.Hour);
+        static_cast<double>(CoordinateToExtended(record.LongitudeText, separator));
+    EditLongitude->setCaption(FormatGeneral(longitude, separator));
+    EditZone->setCaption(record.Zone);
+    EditHeure->setCaption(record.Hour);
 
     PlaceMarker(latitude, longitude);
 
@@ -85,14 +72,14 @@ void TForm1::Liste_DxccClick()
         const auto bearing = std::make_unique<TBearing>();
         bearing->Calculate({homeLatitude, homeLongitude}, {latitude, longitude});
         const PathFigures figures = PathFigures::From(bearing->Distance, bearing->Azimuth);
-        SetCaption(Label_distance, QString::fromStdString(figures.DistanceCaption));
-        SetCaption(Label_direction, QString::fromStdString(figures.DirectionCaption));
+        Label_distance->setCaption(QString::fromStdString(figures.DistanceCaption));
+        Label_direction->setCaption(QString::fromStdString(figures.DirectionCaption));
         SpAzimuthText = QString::fromStdString(figures.SpAzimuthText);
         LpAzimuthText = QString::fromStdString(figures.LpAzimuthText);
     }
 
     applyPathChoice();
-    SetCaption(EditPrefixes, prefix);
+    EditPrefixes->setCaption(prefix);
 
     // The lamps read the shown texts: a latitude of 0 lights north, a longitude of 0 east.
     const bool south = EditLatitude->text().contains(QLatin1Char('-'));
@@ -109,10 +96,10 @@ void TForm1::applyPathChoice()
 {
     if (bouton_sp->isChecked()) {
         Compass->setHeading(TextToInteger(SpAzimuthText));
-        SetCaption(Label12, SpAzimuthText);
+        Label12->setCaption(SpAzimuthText);
     }
     if (bouton_lp->isChecked()) {
         Compass->setHeading(TextToInteger(LpAzimuthText));
-        SetCaption(Label12, LpAzimuthText);
+        Label12->setCaption(LpAzimuthText);
     }
 }

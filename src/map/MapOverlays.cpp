@@ -4,6 +4,7 @@
 #include "map/Cities.h"
 #include "map/GraticuleBox.h"
 #include "map/MapGeometry.h"
+#include "platform/TLabel.h"
 #include "platform/TRxGIFAnimator.h"
 
 #include <QLabel>

@@ -123,6 +123,11 @@ long double TextToExtended(const QString &texte, QChar decimalSeparator)
     return value;
 }
 
+long double CoordinateToExtended(const QString &texte, QChar decimalSeparator)
+{
+    return TextToExtended(NormaliseDecimale(texte, decimalSeparator), decimalSeparator);
+}
+
 QString FormatGeneral(long double value, QChar decimalSeparator)
 {
     if (std::isnan(value))

@@ -22,6 +22,10 @@ QString NormaliseDecimale(const QString &texte, QChar decimalSeparator);
 // Throws ProgramError("'<text>' n'est pas une valeur en virgule flottante correcte").
 long double TextToExtended(const QString &texte, QChar decimalSeparator);
 
+// A latitude or longitude text as the program reads one: NormaliseDecimale, then
+// TextToExtended (whose error names the normalised text).
+long double CoordinateToExtended(const QString &texte, QChar decimalSeparator);
+
 // The general number format: at most 15 significant digits, rounded to nearest, shortest
 // form, no thousands separators; scientific form ("5E-5", "1,5E20") when the decimal
 // exponent is 15 or more (an integer part of more than 15 digits) or the magnitude is

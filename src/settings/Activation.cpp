@@ -18,13 +18,13 @@ void TForm1::FormActivate()
     const HomeSettings settings = HomeSettings::Read(m_programDirectory);
     HomeLatitudeText = settings.Latitude;
     HomeLongitudeText = settings.Longitude;
-    static_cast<TLabel *>(Label_qth)->setCaption(settings.Town);
+    Label_qth->setCaption(settings.Town);
 
     const QChar separator = DecimalSeparator();
-    const double markerLatitude = static_cast<double>(TextToExtended(
-        NormaliseDecimale(HomeLatitudeText.left(MarkerTextLength), separator), separator));
-    const double markerLongitude = static_cast<double>(TextToExtended(
-        NormaliseDecimale(HomeLongitudeText.left(MarkerTextLength), separator), separator));
+    const double markerLatitude =
+        static_cast<double>(CoordinateToExtended(HomeLatitudeText.left(MarkerTextLength), separator));
+    const double markerLongitude = static_cast<double>(
+        CoordinateToExtended(HomeLongitudeText.left(MarkerTextLength), separator));
     PlaceMarker(markerLatitude, markerLongitude);
 
     if (settings.ShowsCities())

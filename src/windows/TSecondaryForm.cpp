@@ -81,19 +81,15 @@ void TSecondaryForm::keyPressEvent(QKeyEvent *event)
 
 bool TSecondaryForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && isFirstDelivery(watched)) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget->window() != this)
+        return false;
+    m_keyPreviewDelivery.Deliver(widget, event, [this, event] {
         auto &key = static_cast<QKeyEvent &>(*event);
         HandlerGuard::RunHandler(this, [this, &key] { FormKeyDown(key); });
-    }
+    });
     // The key goes on to the focused control either way.
     return false;
-}
-
-bool TSecondaryForm::isFirstDelivery(QObject *receiver) const
-{
-    // A key goes first to the window's focused control, or to the window itself when no
-    // control has the focus; a key the control does not use then travels up to its
-    // parents. The handler runs on the first delivery only.
-    const QWidget *focused = focusWidget();
-    return receiver == (focused ? focused : this);
 }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "platform/KeyPreview.h"
+
 class QKeyEvent;
 
 // What the seven secondary windows share: a fixed client size, a caption bar with the
@@ -58,9 +60,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool isFirstDelivery(QObject *receiver) const;
 
     QPointer<QWidget> m_mainWindow;
     QPointer<QWidget> m_prefixList;
     bool m_keyPreview = false;
+    KeyPreview m_keyPreviewDelivery;
 };

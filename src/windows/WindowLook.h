@@ -21,6 +21,9 @@ inline const QColor PageGrey{206, 206, 193};
 // The dark blue behind the help texts.
 inline const QColor HelpBlue{0, 64, 128};
 inline const QColor Silver{192, 192, 192};
+// The pure green and pure yellow of the main window's texts and azimuth label.
+inline const QColor Lime{0, 255, 0};
+inline const QColor Yellow{255, 255, 0};
 inline const QColor Maroon{128, 0, 0};
 
 // The desktop's sans-serif text font, `pixelHeight` being the character height.
