@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgeographiclib-dev
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgeographiclib-dev libicu-dev
                 libbenchmark-dev fonts-liberation fonts-dejavu-core)
 test_packages=(xvfb xauth openbox xdotool x11-utils strace hyperfine clang)
 

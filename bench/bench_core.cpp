@@ -96,8 +96,7 @@ void BM_LoadAndOrder(benchmark::State &state)
 {
     for (auto _ : state) {
         QStringList lines = PrefixFile::Read(File().dir.path());
-        PrefixFile::SortByPrefix(lines);
-        const QStringList items = PrefixFile::ListItems(lines);
+        const QStringList items = PrefixFile::SortByPrefix(lines);
         benchmark::DoNotOptimize(items.size());
     }
     state.SetLabel("100 000 lines");

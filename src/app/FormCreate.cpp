@@ -8,7 +8,7 @@ void TForm1::FormCreate()
 {
     PrefixLines.clear();
     QStringList lines = PrefixFile::Read(m_programDirectory);
-    PrefixFile::SortByPrefix(lines);
+    const QStringList items = PrefixFile::SortByPrefix(lines);
     PrefixLines = std::move(lines);
-    Liste_dxcc->addItems(PrefixFile::ListItems(PrefixLines));
+    Liste_dxcc->addItems(items);
 }

@@ -18,8 +18,9 @@ QString PathIn(const QString &directory);
 QStringList Read(const QString &directory);
 
 // Orders lines by prefix (LinePrefix), without regard to case under the locale's
-// collation. Lines with equal prefixes keep their file order.
-void SortByPrefix(QStringList &lines, const QLocale &locale = QLocale::system());
+// collation. Lines with equal prefixes keep their file order. Returns the list items of
+// the ordered lines (ListItems of the result).
+QStringList SortByPrefix(QStringList &lines, const QLocale &locale = QLocale::system());
 
 // The items of the prefix list: item i is the prefix of line i.
 QStringList ListItems(const QStringList &lines);

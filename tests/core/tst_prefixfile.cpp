@@ -3,9 +3,12 @@
 #include "prefixdata/PrefixFile.h"
 #include "prefixdata/PrefixRecord.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <random>
 
 namespace {
 
@@ -30,6 +33,8 @@ private slots:
     void failsToOpen();
     void ordersByPrefix();
     void collatesUnderLocale();
+    void agreesWithQCollator_data();
+    void agreesWithQCollator();
     void listItemsFollowLines();
     void takesLineApart_data();
     void takesLineApart();
@@ -135,8 +140,8 @@ void TestPrefixFile::ordersByPrefix()
 {
     QStringList lines = PrefixFile::Read(Fixture("cr_only"));
     lines << "NOTE without prefix" << "=starts with equals" << "3D2/C=slash:OC:1:2:3:4";
-    PrefixFile::SortByPrefix(lines, QLocale(QStringLiteral("en_US")));
-    const QStringList items = PrefixFile::ListItems(lines);
+    const QStringList items = PrefixFile::SortByPrefix(lines, QLocale(QStringLiteral("en_US")));
+    QCOMPARE(items, PrefixFile::ListItems(lines));
     // Empty prefixes first; a prefix before the longer ones it begins; case ignored.
     QCOMPARE(items.mid(0, 3), (QStringList{"", "", ""}));
     QCOMPARE(items.indexOf("3D2"), 3);
@@ -158,6 +163,42 @@ void TestPrefixFile::collatesUnderLocale()
     QCOMPARE(PrefixFile::ListItems(lines), (QStringList{"O", "Ö", "P", "Z"}));
     PrefixFile::SortByPrefix(lines, QLocale(QStringLiteral("sv_SE")));
     QCOMPARE(PrefixFile::ListItems(lines), (QStringList{"O", "P", "Z", "Ö"}));
+}
+
+// The order is the one QCollator gives, case ignored, on prefixes of every kind that
+// data files hold: digits, letters of both cases, accents, "/" and other marks.
+void TestPrefixFile::agreesWithQCollator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("fr_FR") << "fr_FR";
+    QTest::newRow("sv_SE") << "sv_SE";
+    QTest::newRow("C") << "C";
+}
+
+void TestPrefixFile::agreesWithQCollator()
+{
+    QFETCH(QString, locale);
+    const QString alphabet = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghxyz/-.ÉéÖöÅå ");
+    std::mt19937 random(12);
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i) {
+        QString prefix;
+        for (unsigned n = random() % 7; n > 0; --n)
+            prefix += alphabet.at(random() % alphabet.size());
+        lines << prefix + QStringLiteral("=line ") + QString::number(i);
+    }
+    const QStringList items = PrefixFile::SortByPrefix(lines, QLocale(locale));
+    QCOMPARE(items, PrefixFile::ListItems(lines));
+    QCollator collator{QLocale(locale)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const int order = collator.compare(LinePrefix(lines[i - 1]), LinePrefix(lines[i]));
+        QVERIFY2(order <= 0, qPrintable(lines[i - 1] + " / " + lines[i]));
+        // Equal prefixes keep the file order.
+        if (order == 0)
+            QVERIFY(lines[i - 1].section(' ', -1).toInt() < lines[i].section(' ', -1).toInt());
+    }
 }
 
 void TestPrefixFile::listItemsFollowLines()
