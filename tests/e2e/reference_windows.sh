@@ -5,9 +5,10 @@
 # its place: the two lists and the About window by the main window's outer frame, wherever
 # the main window stands; the help windows centred on the screen the first time, then where
 # they were left. Escape closes each one and gives the main window back, with the keys
-# going to the prefix list again. The help menu opens its three pages, which close by the
-# window manager's Alt+F4 and give the menu back. A picture of each window is kept among
-# the artefacts.
+# going to the prefix list again. The country list keeps its selected row and scroll
+# position. The help menu opens its three pages, which close by the window manager's Alt+F4
+# and give the menu back. The scrolling panels' text rises. A picture of each window is
+# kept among the artefacts.
 #   E2E_APP: the Locatrix executable; E2E_DATA: the folder of the default data files.
 source "$(dirname "$0")/e2e_lib.sh"
 
@@ -67,11 +68,13 @@ declare -A menu_button
 menu_button[generalites]='61 28'
 menu_button[parametres]='61 60'
 menu_button[utilisation]='61 92'
-# The country list's first row, right of its text "A>"; the selection colour shows there.
-first_country_row='200 10'
+# The country list scrolled to its end: a point of its last row, "Zaïre", among the dots
+# but above them, where the selection colour shows.
+last_country_row='200 210'
 list_background='#a2c4a6'
 
-# The window manager and Qt may count a frame's border a pixel apart.
+# Places are checked within 2 pixels: the frame widths come from the window manager, whose
+# theme may count a border pixel otherwise than Qt does.
 slack=2
 # Changes of a scrolling panel's picture to see in a row: a few show that the text rises; a
 # second or two of rising shows its first lines in a saved picture.
@@ -355,12 +358,12 @@ for entry in pays:F1 itu:F2 apropos:F3; do
     fi
     if [ "$kind" = pays ]; then
         # The list has the keyboard, and the main window none while the list is open: F2
-        # opens nothing, and the Down pressed after it, handled after it, selects the first
+        # opens nothing, and the End pressed after it, handled after it, selects the last
         # row.
-        e2e_key F2 Down
-        e2e_wait_pixel "$window" $first_country_row "!$list_background"
+        e2e_key F2 End
+        e2e_wait_pixel "$window" $last_country_row "!$list_background"
         window_gone itu || e2e_fail "F2 in the country list opened the ITU list"
-        "$E2E_SCREEN" grab "$E2E_TEST_ARTIFACTS/pays-first-row.png" "$window"
+        "$E2E_SCREEN" grab "$E2E_TEST_ARTIFACTS/pays-last-row.png" "$window"
     fi
     close_by "$kind" Escape
     expect_main_back "$kind from $key"
@@ -383,8 +386,8 @@ for kind in pays itu apropos; do
     open_from_main "$kind" click
     expect_window "$kind" "its button" "$(place_by_main "$kind")" "$kind-button"
     if [ "$kind" = pays ]; then
-        # The selected row is kept from the last opening.
-        e2e_wait_pixel "$window" $first_country_row "!$list_background"
+        # The selected row and the scroll position are kept from the last opening.
+        e2e_wait_pixel "$window" $last_country_row "!$list_background"
     fi
     close_by "$kind" Escape
     expect_main_back "$kind from its button"
