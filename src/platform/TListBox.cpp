@@ -59,3 +59,10 @@ void TListBox::focusInEvent(QFocusEvent *event)
     if (!hadCurrent && selectedItems().isEmpty())
         selectionModel()->clearCurrentIndex();
 }
+
+QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (!currentIndex().isValid() && action == MoveEnd && count() > 0)
+        return model()->index(count() - 1, 0);
+    return QListWidget::moveCursor(action, modifiers);
+}

@@ -15,6 +15,7 @@ private slots:
     void keysFireOncePerMove();
     void typeAheadFires();
     void programSelectionIsSilent();
+    void endWithNothingSelectedGoesToTheLast();
 
 private:
     void clickRow(int row)
@@ -85,6 +86,17 @@ void TestListBox::programSelectionIsSilent()
 {
     list->setCurrentRow(4);
     QCOMPARE(spy->count(), 0);
+}
+
+// Found by the end-to-end test: Qt's first move in a list without a current item goes to
+// the first row, End included.
+void TestListBox::endWithNothingSelectedGoesToTheLast()
+{
+    list->setFocus();
+    QCOMPARE(list->currentRow(), -1);
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->currentRow(), 6);
+    QCOMPARE(spy->count(), 1);
 }
 
 QTEST_MAIN(TestListBox)
