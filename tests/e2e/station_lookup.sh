@@ -16,8 +16,8 @@ main_title='^Locatrix v1\.3\.5$'
 
 # --- Fixtures ------------------------------------------------------------------------------
 
-# Seven prefixes, not in order: the program orders them 3A F FR JA K KH6 VK, and its list
-# shows them five to a column. Typing "K" must land on K, not on KH6 nor on VK.
+# Seven prefixes, not in order: the program orders them 3A F FR JA K KH6 VK, down the
+# list's columns. Typing "K" must land on K, not on KH6 nor on VK.
 printf '%s\r\n' \
     'VK=Australie:OC:-33.9:151.2:30:+10' \
     'K=Etats-Unis:NA:40.7:-74.0:05:-5' \
