@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgeographiclib-dev libicu-dev
-                libbenchmark-dev fonts-liberation fonts-dejavu-core)
-test_packages=(xvfb xauth openbox xdotool x11-utils strace hyperfine clang)
+                libbenchmark-dev libx11-dev fonts-liberation fonts-dejavu-core)
+test_packages=(xvfb xauth openbox xdotool x11-utils x11-apps strace hyperfine clang)
 
 install_missing() {
     local missing=()
