@@ -14,6 +14,33 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+
+// The main window is centred on the screen frame and all. Its frame is known only once the
+// window manager has framed the shown window; the window is then centred again, once.
+class CentreOnceFramed : public QObject
+{
+public:
+    explicit CentreOnceFramed(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Move || window->frameGeometry() == window->geometry())
+            return false;
+        window->removeEventFilter(this);
+        if (const QScreen *screen = window->screen()) {
+            QRect frame = window->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            window->move(frame.topLeft());
+        }
+        deleteLater();
+        return false;
+    }
+};
+
+} // namespace
+
 WindowSet::WindowSet(const QString &programDirectory)
     : m_form1(std::make_unique<TForm1>(programDirectory))
 {
@@ -40,6 +67,7 @@ void WindowSet::ShowMainWindow()
         place.moveCenter(screen->availableGeometry().center());
         main->move(place.topLeft());
     }
+    new CentreOnceFramed(main);
     main->show();
     // The window becomes active once it is shown: its activation handler runs then.
     QTimer::singleShot(0, main, [main] { main->Activate(); });
